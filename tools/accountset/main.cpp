@@ -1,10 +1,14 @@
 #include "accountset/AccountSet.h"
+#include "accountset/Check.h"
+#include "accountset/Copy.h"
+#include "accountset/ServerAccountSet.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 #include <QTextStream>
 
-// Makes an account set from the shell: accountset create FILE [--demo].
+// Makes, copies and checks account sets from the shell.
 
 namespace {
 
@@ -12,19 +16,128 @@ constexpr int Done = 0;
 constexpr int Failed = 1;
 constexpr int WrongUse = 2;
 
+constexpr char Description[] = "Makes, copies and checks account sets.\n\n"
+                               "  accountset create FILE [--demo]\n"
+                               "  accountset create --server SERVER --login NAME [--demo]\n"
+                               "  accountset copy FROM TO [--login NAME]\n"
+                               "  accountset check FILE-OR-SERVER\n\n"
+                               "SERVER is server://user:password@host:port/database; to create and copy, the user is an administrator\n"
+                               "of a PostgreSQL server. --login is who the program will be: he may select, insert, update and delete.\n"
+                               "His password is read from ACCOUNTSET_LOGIN_PASSWORD, so that it stands in no command line.\n"
+                               "Nothing that exists is written over: what is created or copied to must not be there yet.\n"
+                               "Exit status: 0 done, or all adds up; 1 not done, or not all adds up; 2 wrong use.";
+
+struct Orders {
+  QStringList words;
+  bool demo = false;
+  bool server = false;
+  ServerAccountSet::Login login;
+
+  AccountSet::Content content() const { return demo ? AccountSet::Content::Demo : AccountSet::Content::Empty; }
+};
+
+QTextStream& out()
+{
+  static QTextStream stream(stdout);
+  return stream;
+}
+
 int complain(const QString& text, int status)
 {
   QTextStream(stderr) << "accountset: " << text << "\n";
   return status;
 }
 
-int make(const QString& filePath, AccountSet::Content content)
+QString create(const Place& place, const Orders& orders)
 {
-  const QString reason = AccountSet::create(filePath, content);
+  if (!place.isServer())
+    return AccountSet::create(place.file, orders.content());
+  if (orders.login.name.isEmpty())
+    return QStringLiteral("--login NAME is missing");
+  return ServerAccountSet::create(place, orders.login, orders.content());
+}
+
+int create(const Orders& orders)
+{
+  const auto place = Place::read(orders.words.value(1));
+  if (orders.words.size() != 2 || !place || place->isServer() != orders.server)
+    return complain(QStringLiteral("usage: accountset create FILE | --server SERVER --login NAME [--demo]"), WrongUse);
+  if (const QString reason = create(*place, orders); !reason.isEmpty())
+    return complain(reason, Failed);
+  out() << place->text() << "\n";
+  return Done;
+}
+
+// One line a table that holds rows on either side. True if both hold the same.
+bool print(const Copy::Proof& proof)
+{
+  const bool isSame = proof.from == proof.to;
+  if (proof.from.rows == 0 && isSame)
+    return true;
+  const auto decimal = [](const QString& millionths) {
+    const QString digits = QString(millionths).remove(u'-').rightJustified(7, u'0');
+    QString text = digits.chopped(6) + u'.' + digits.right(6);
+    while (text.endsWith(u'0'))
+      text.chop(1);
+    return (millionths.startsWith(u'-') ? QStringLiteral("-") : QString()) + (text.endsWith(u'.') ? text.chopped(1) : text);
+  };
+  out() << (isSame ? "same   " : "DIFFERS") << ' ' << proof.table << ": rows " << proof.from.rows << " = " << proof.to.rows;
+  for (int i = 0; i < proof.columns.size(); ++i)
+    out() << ", " << proof.columns[i] << ' ' << decimal(proof.from.sums[i]) << " = " << decimal(proof.to.sums[i]);
+  out() << "\n";
+  return isSame;
+}
+
+int prove(Store& from, Store& to)
+{
+  QString reason;
+  const QList<Copy::Proof> proofs = Copy::prove(from, to, reason);
   if (!reason.isEmpty())
     return complain(reason, Failed);
-  QTextStream(stdout) << filePath << "\n";
-  return Done;
+  qsizetype same = 0;
+  for (const Copy::Proof& proof : proofs)
+    same += print(proof);
+  out() << same << " of " << proofs.size() << " tables the same\n";
+  return same == proofs.size() ? Done : Failed;
+}
+
+int copy(const Orders& orders)
+{
+  const auto source = Place::read(orders.words.value(1));
+  const auto target = Place::read(orders.words.value(2));
+  if (orders.words.size() != 3 || !source || !target)
+    return complain(QStringLiteral("usage: accountset copy FROM TO [--login NAME]"), WrongUse);
+  if (!source->isServer() && !QFile::exists(source->file))
+    return complain(QStringLiteral("找不到账套文件：%1").arg(source->file), Failed);
+  const Store::Opening from = Store::open(*source);
+  if (!from.store)
+    return complain(from.reason, Failed);
+  if (const QString reason = create(*target, orders); !reason.isEmpty())
+    return complain(reason, Failed);
+  const Store::Opening to = Store::open(*target);
+  if (!to.store)
+    return complain(to.reason, Failed);
+  if (const QString reason = Copy::rows(*from.store, *to.store); !reason.isEmpty())
+    return complain(reason, Failed);
+  return prove(*from.store, *to.store);
+}
+
+int check(const Orders& orders)
+{
+  const auto place = Place::read(orders.words.value(1));
+  if (orders.words.size() != 2 || !place)
+    return complain(QStringLiteral("usage: accountset check FILE-OR-SERVER"), WrongUse);
+  QString reason;
+  const QList<Check::Finding> findings = Check::run(*place, reason);
+  for (const Check::Finding& finding : findings) {
+    out() << finding.what << "\n";
+    for (const QString& row : finding.rows)
+      out() << "  " << row << "\n";
+  }
+  if (!reason.isEmpty())
+    return complain(reason, Failed);
+  out() << (findings.isEmpty() ? QStringLiteral("all adds up\n") : QStringLiteral("%1 rules do not hold\n").arg(findings.size()));
+  return findings.isEmpty() ? Done : Failed;
 }
 
 } // namespace
@@ -35,22 +148,29 @@ int main(int argc, char* argv[])
   QCoreApplication::setApplicationName(QStringLiteral("accountset"));
 
   QCommandLineParser parser;
-  parser.setApplicationDescription(QStringLiteral("Makes the database file of an account set. An existing file is never written over.\n"
-                                                  "Exit status: 0 made, 1 not made, 2 wrong use."));
+  parser.setApplicationDescription(QString::fromUtf8(Description));
   const QCommandLineOption demo(QStringLiteral("demo"),
                                 QStringLiteral("Fill it with a small sample firm; otherwise all tables are empty."));
-  parser.addOption(demo);
+  const QCommandLineOption server(QStringLiteral("server"), QStringLiteral("Make it on a server."));
+  const QCommandLineOption login(QStringLiteral("login"), QStringLiteral("Who the program will be on the server."), QStringLiteral("NAME"));
   const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this."));
-  parser.addOption(help);
-  parser.addPositionalArgument(QStringLiteral("create"), QStringLiteral("The command."));
-  parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The file to make."));
+  parser.addOptions({demo, server, login, help});
+  parser.addPositionalArgument(QStringLiteral("create|copy|check"), QStringLiteral("The command."));
   if (!parser.parse(QCoreApplication::arguments()))
     return complain(parser.errorText(), WrongUse);
   if (parser.isSet(help))
     parser.showHelp(Done);
 
-  const QStringList words = parser.positionalArguments();
-  if (words.size() != 2 || words[0] != QStringLiteral("create"))
-    return complain(QStringLiteral("usage: accountset create FILE [--demo]"), WrongUse);
-  return make(words[1], parser.isSet(demo) ? AccountSet::Content::Demo : AccountSet::Content::Empty);
+  const Orders orders{parser.positionalArguments(),
+                      parser.isSet(demo),
+                      parser.isSet(server),
+                      {parser.value(login), qEnvironmentVariable("ACCOUNTSET_LOGIN_PASSWORD")}};
+  const QString command = orders.words.value(0);
+  if (command == QStringLiteral("create"))
+    return create(orders);
+  if (command == QStringLiteral("copy"))
+    return copy(orders);
+  if (command == QStringLiteral("check"))
+    return check(orders);
+  return complain(QStringLiteral("no such command; see accountset --help"), WrongUse);
 }
