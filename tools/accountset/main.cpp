@@ -1,7 +1,9 @@
+#include "Password.h"
 #include "accountset/AccountSet.h"
 #include "accountset/Check.h"
 #include "accountset/Copy.h"
 #include "accountset/ServerAccountSet.h"
+#include "platform/MemoryImage.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -21,9 +23,10 @@ constexpr char Description[] = "Makes, copies and checks account sets.\n\n"
                                "  accountset create --server SERVER --login NAME [--demo]\n"
                                "  accountset copy FROM TO [--login NAME]\n"
                                "  accountset check FILE-OR-SERVER\n\n"
-                               "SERVER is server://user:password@host:port/database; to create and copy, the user is an administrator\n"
-                               "of a PostgreSQL server. --login is who the program will be: he may select, insert, update and delete.\n"
-                               "His password is read from ACCOUNTSET_LOGIN_PASSWORD, so that it stands in no command line.\n"
+                               "SERVER is server://user@host:port/database; to create and copy, the user is an administrator of a\n"
+                               "PostgreSQL server. The password is read from ACCOUNTSET_PASSWORD, or asked for on the terminal.\n"
+                               "--login is who the program will be: he may select, insert, update and delete. His password is read from\n"
+                               "ACCOUNTSET_LOGIN_PASSWORD. A password in an argument is refused: everybody on the machine could read it.\n"
                                "Nothing that exists is written over: what is created or copied to must not be there yet.\n"
                                "Operators may work while an account set is copied: the copy is what it held at one moment.\n"
                                "Exit status: 0 done, or all adds up; 1 not done, or not all adds up; 2 wrong use.";
@@ -60,9 +63,11 @@ QString create(const Place& place, const Orders& orders)
 
 int create(const Orders& orders)
 {
-  const auto place = Place::read(orders.words.value(1));
+  auto place = Place::read(orders.words.value(1));
   if (orders.words.size() != 2 || !place || place->isServer() != orders.server)
     return complain(QStringLiteral("usage: accountset create FILE | --server SERVER --login NAME [--demo]"), WrongUse);
+  if (const QString reason = Password::supply(*place); !reason.isEmpty())
+    return complain(reason, WrongUse);
   if (const QString reason = create(*place, orders); !reason.isEmpty())
     return complain(reason, Failed);
   out() << place->text() << "\n";
@@ -104,10 +109,13 @@ int prove(Store& from, Store& to)
 
 int copy(const Orders& orders)
 {
-  const auto source = Place::read(orders.words.value(1));
-  const auto target = Place::read(orders.words.value(2));
+  auto source = Place::read(orders.words.value(1));
+  auto target = Place::read(orders.words.value(2));
   if (orders.words.size() != 3 || !source || !target)
     return complain(QStringLiteral("usage: accountset copy FROM TO [--login NAME]"), WrongUse);
+  for (Place* place : {&*source, &*target})
+    if (const QString reason = Password::supply(*place); !reason.isEmpty())
+      return complain(reason, WrongUse);
   if (!source->isServer() && !QFile::exists(source->file))
     return complain(QStringLiteral("找不到账套文件：%1").arg(source->file), Failed);
   const Store::Opening from = Store::openMoment(*source);
@@ -125,9 +133,11 @@ int copy(const Orders& orders)
 
 int check(const Orders& orders)
 {
-  const auto place = Place::read(orders.words.value(1));
+  auto place = Place::read(orders.words.value(1));
   if (orders.words.size() != 2 || !place)
     return complain(QStringLiteral("usage: accountset check FILE-OR-SERVER"), WrongUse);
+  if (const QString reason = Password::supply(*place); !reason.isEmpty())
+    return complain(reason, WrongUse);
   QString reason;
   const QList<Check::Finding> findings = Check::run(*place, reason);
   for (const Check::Finding& finding : findings) {
@@ -145,6 +155,7 @@ int check(const Orders& orders)
 
 int main(int argc, char* argv[])
 {
+  forbidMemoryImages();
   QCoreApplication application(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("accountset"));
 
