@@ -4,8 +4,8 @@
 
 #include <optional>
 
-// Where an account set is, as people write it on the command line: the path of a file, or
-// server://user:password@host:port/database. Signs that part these words are written as %40 and so on.
+// Where an account set is, as it is written on the command line: the path of a file, or
+// server://user:password@host:port/database. Reserved characters in these words are percent-encoded ("@" is %40).
 struct AccountSetLocation {
   QString file; // empty for a server
   ServerAddress server;
